@@ -298,11 +298,35 @@ public:
     void Button111Click(Control& sender);
     void refresh_money_overlays();
     void refresh_track_bar_and_last_instalments();
+    // What the page shows only for the eye (the shown totals, the month counts in the
+    // labels, the slider's span and caption, the "直前" offer) is read by nothing during a
+    // run of rows: a run puts it off, and its end shows it once, from the state the run
+    // ends in, as the last of its recalculations would have shown it.
+    void put_off_display();
+    // The outermost end shows what was asked for meanwhile.
+    void end_put_off_display();
+    // The display put off for as long as it lives.
+    class DisplayPutOff {
+    public:
+        explicit DisplayPutOff(CalculationPage& page) : page_(page) { page_.put_off_display(); }
+        ~DisplayPutOff() { page_.end_put_off_display(); }
+        DisplayPutOff(const DisplayPutOff&) = delete;
+        DisplayPutOff& operator=(const DisplayPutOff&) = delete;
+
+    private:
+        CalculationPage& page_;
+    };
     // The texts each shown total (Edit31, Edit19, Edit20) was last worked out from, its own
     // text last, and for the bonus total the first bonus month.
     std::array<std::vector<std::string>, 3> OverlayInputs;
     int OverlayFirstMonths = 0;
+    int display_put_off_ = 0;
+    bool overlays_waiting_ = false;
+    bool progress_counts_waiting_ = false;
+    // The slider position whose caption is waiting to be shown.
+    std::optional<int> slider_caption_waiting_;
     void refresh_progress();
+    void show_progress_counts();
     void TrackBar2Change(Control& sender);
     void Button1MouseOver(Control& sender);
 

@@ -1,8 +1,51 @@
 #include "core/instalment.h"
 
+#include <array>
+#include <vector>
+
 #include "base/rounding.h"
 
 namespace rebanto {
+
+namespace {
+
+// Beyond this many payments the factor is multiplied out on the spot and not kept.
+constexpr int kKeptFactors = 20000;
+
+// (1 + rate)^n, multiplied out one payment at a time. A run asks for the same rates (the
+// monthly and the bonus one) with one payment fewer at every step: the factors of the last
+// few rates are kept, each the one before times (1 + rate), so each is the very number the
+// multiplication gives on the spot.
+long double growth(long double rate, int n) {
+    if (n > kKeptFactors) {
+        long double h = 1;
+        for (int i = 0; i < n; ++i)
+            h *= 1 + rate;
+        return h;
+    }
+    struct Kept {
+        long double rate = 0;
+        std::vector<long double> factors{1};
+    };
+    thread_local std::array<Kept, 4> kept;
+    thread_local std::size_t next = 0;
+    Kept* found = nullptr;
+    for (Kept& k : kept) {
+        if (k.rate == rate) found = &k;
+    }
+    if (!found) {
+        found = &kept[next];
+        next = (next + 1) % kept.size();
+        found->rate = rate;
+        found->factors.assign(1, 1);
+    }
+    std::vector<long double>& factors = found->factors;
+    while (static_cast<int>(factors.size()) <= n)
+        factors.push_back(factors.back() * (1 + rate));
+    return factors[static_cast<std::size_t>(n)];
+}
+
+}  // namespace
 
 Money calc_instalment(const InstalmentInput& in) {
     const int n = in.count < 1 ? 1 : in.count;
@@ -14,9 +57,7 @@ Money calc_instalment(const InstalmentInput& in) {
         // The annuity's limit as the rate falls to zero; the formula itself divides by 0.
         x = p / n;
     } else {
-        long double h = 1;
-        for (int i = 0; i < n; ++i)
-            h *= 1 + in.rate;
+        const long double h = growth(in.rate, n);
         const long double c = in.rate;
         if (in.before_first_bonus) {
             x = (1 - 1 / (1 + c)) * (1 + in.first_rate) / (1 - 1 / h) * p;

@@ -99,6 +99,7 @@ void CalculationPage::put_kept_instalments(const std::string& monthly, const std
 }
 
 void CalculationPage::begin_commit_run() {
+    put_off_display();
     if (commit_run_depth_++ > 0) return;
     commit_run_failed_ = false;
     commit_run_start_ = {app().cur.StGr1.shared_rows(), app().cur.StGr2.shared_rows(),
@@ -106,6 +107,7 @@ void CalculationPage::begin_commit_run() {
 }
 
 bool CalculationPage::end_commit_run() {
+    end_put_off_display();
     const bool failed = commit_run_failed_;
     if (--commit_run_depth_ > 0) return !failed;
     CommitRunStart start = std::move(commit_run_start_);

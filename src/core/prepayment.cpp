@@ -31,7 +31,14 @@ void gap_interest(Edit& prepaid, Edit& interest, Edit& paid_total, const Label& 
     } else {
         interest.set_text("0");
     }
-    put(paid_total, int_part(num(interest) + num(prepaid)));
+    const long double total = int_part(num(interest) + num(prepaid));
+    // Nearly every step has no prepayment: a zero reads "0" either way, and as an amount it
+    // is not formed again when the field already shows it.
+    if (total == 0) {
+        put(paid_total, Money());
+    } else {
+        put(paid_total, total);
+    }
 }
 
 // Works back from the amount actually paid to the prepaid principal.

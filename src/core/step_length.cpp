@@ -104,16 +104,26 @@ void CalculationPage::remaining_count_change(Control& sender) {
     PRset1(sender);
 }
 
+// The years and months of the step are read by the commit, and the slider's position by
+// its change handler; the counts in the labels and the slider's span are for the eye.
 void CalculationPage::refresh_progress() {
-    put(LabK1, ElapsedMonths);
     put(Ed1_yy1, ElapsedMonths / 12);
     put(Ed1_mm1, ElapsedMonths % 12);
-    put(LabK9, StepEndMonth);
     put(Ed1_yy9, StepEndMonth / 12);
     put(Ed1_mm9, StepEndMonth % 12);
+    if (display_put_off_ > 0) {
+        progress_counts_waiting_ = true;
+    } else {
+        show_progress_counts();
+    }
+    TrackBar2.set_position(StepEndMonth);
+}
+
+void CalculationPage::show_progress_counts() {
+    put(LabK1, ElapsedMonths);
+    put(LabK9, StepEndMonth);
     put(LabK0, RemainingMonths);
     TrackBar2.set_selection_end(ElapsedMonths);
-    TrackBar2.set_position(StepEndMonth);
 }
 
 namespace {
@@ -142,38 +152,83 @@ void keep_texts(std::vector<std::string>& kept, std::initializer_list<const Cont
 // Each total shown is worked out again only when a text it depends on has changed (or its
 // own, should anyone have typed over it): most recalculations move one or two of them.
 // None of the three has a change handler, so writing one moves nothing the others read.
+// While the display is put off the totals are still worked out, though not written: an
+// amount beyond what they can hold fails the calculation then as it does when shown.
 void CalculationPage::refresh_money_overlays() {
+    const bool shown = display_put_off_ == 0;
+    if (!shown) overlays_waiting_ = true;
     const std::initializer_list<const Control*> principal{&Edit1, &Edit6, &Edit31};
-    if (!texts_kept(OverlayInputs[0], principal)) {
-        Edit31.set_text(format_money(money(Edit1) + money(Edit6)));
-        keep_texts(OverlayInputs[0], principal);
+    if (!shown || !texts_kept(OverlayInputs[0], principal)) {
+        const Money total = money(Edit1) + money(Edit6);
+        if (shown) {
+            Edit31.set_text(format_money(total));
+            keep_texts(OverlayInputs[0], principal);
+        }
     }
     const std::initializer_list<const Control*> monthly{&Edit1,        &Edit4,         &Edit2,
                                                         &main_.HHkkgg, &Ed1_Mzankaisu, &Edit19};
-    if (!texts_kept(OverlayInputs[1], monthly)) {
+    if (!shown || !texts_kept(OverlayInputs[1], monthly)) {
         if (main_.equal_principal()) {
             const long double r = num(Edit2);
-            put(Edit19, (num(Ed1_Mzankaisu) + 1) * (num(Edit1) * r / 12 / 100) / 2 + num(Edit1));
+            const long double total =
+                (num(Ed1_Mzankaisu) + 1) * (num(Edit1) * r / 12 / 100) / 2 + num(Edit1);
+            if (shown) put(Edit19, total);
         } else {
-            put(Edit19, money(Edit4).times(count(Ed1_Mzankaisu)));
+            const Money total = money(Edit4).times(count(Ed1_Mzankaisu));
+            if (shown) put(Edit19, total);
         }
-        keep_texts(OverlayInputs[1], monthly);
+        if (shown) keep_texts(OverlayInputs[1], monthly);
     }
     const std::initializer_list<const Control*> bonus{&Edit6,        &Edit9,         &Edit2,
                                                       &main_.HHkkgg, &Ed1_Bzankaisu, &Edit20};
-    if (!texts_kept(OverlayInputs[2], bonus) || OverlayFirstMonths != main_.bonus_first_months()) {
+    if (!shown || !texts_kept(OverlayInputs[2], bonus) ||
+        OverlayFirstMonths != main_.bonus_first_months()) {
         if (main_.equal_principal()) {
             const long double r = num(Edit2);
-            put(Edit20, (num(Ed1_Bzankaisu) + 1) *
-                                (num(Edit6) * r / 12 * main_.bonus_first_months() / 100) / 2 +
-                            num(Edit6));
+            const long double total = (num(Ed1_Bzankaisu) + 1) *
+                                          (num(Edit6) * r / 12 * main_.bonus_first_months() / 100) /
+                                          2 +
+                                      num(Edit6);
+            if (shown) put(Edit20, total);
         } else {
-            put(Edit20, money(Edit9).times(count(Ed1_Bzankaisu)));
+            const Money total = money(Edit9).times(count(Ed1_Bzankaisu));
+            if (shown) put(Edit20, total);
         }
-        keep_texts(OverlayInputs[2], bonus);
-        OverlayFirstMonths = main_.bonus_first_months();
+        if (shown) {
+            keep_texts(OverlayInputs[2], bonus);
+            OverlayFirstMonths = main_.bonus_first_months();
+        }
     }
-    refresh_track_bar_and_last_instalments();
+    if (shown) {
+        refresh_track_bar_and_last_instalments();
+    } else {
+        count(Edit13);  // the slider's span, read as it is when shown
+    }
+}
+
+void CalculationPage::put_off_display() {
+    ++display_put_off_;
+}
+
+void CalculationPage::end_put_off_display() {
+    if (--display_put_off_ > 0) return;
+    if (progress_counts_waiting_) {
+        progress_counts_waiting_ = false;
+        show_progress_counts();
+    }
+    if (slider_caption_waiting_) {
+        Label196.set_caption(month_and_years(*slider_caption_waiting_));
+        slider_caption_waiting_.reset();
+    }
+    if (overlays_waiting_) {
+        overlays_waiting_ = false;
+        try {
+            refresh_money_overlays();
+        } catch (const std::exception&) {
+            // A field that does not read as a number fails the recalculation too, which
+            // tells it; the overlays keep what they showed.
+        }
+    }
 }
 
 void CalculationPage::refresh_track_bar_and_last_instalments() {
@@ -200,7 +255,11 @@ void CalculationPage::refresh_track_bar_and_last_instalments() {
 // The slider shows where a month falls; dragging it far enough proposes a step count.
 void CalculationPage::TrackBar2Change(Control&) {
     const int p = TrackBar2.position();
-    Label196.set_caption(month_and_years(p));
+    if (display_put_off_ > 0) {
+        slider_caption_waiting_ = p;
+    } else {
+        Label196.set_caption(month_and_years(p));
+    }
     int step = 0;
     try {
         step = count(Edit13);

@@ -123,6 +123,7 @@ bool TForm4::replay(ReplayEnd end) {
     };
     StatusBar1.set_caption("");
     try {
+        const CalculationPage::DisplayPutOff put_off(main);
         replay_table(bonus, active, last);
     } catch (const nav::ReplayCellError& bad) {
         // A half-rebuilt current table is lost work: everything goes back as it was, and the

@@ -262,12 +262,17 @@ void TForCur::recall_once(int k) {
     for (const Side& side :
          {Side{StGr1, slot.monthly, f.ButtonM, &TForm1::Bt7_MClearClick, &TForm1::ButtonMClick},
           Side{StGr2, slot.bonus, f.ButtonB, &TForm1::Bt7_BClearClick, &TForm1::ButtonBClick}}) {
-        side.table.set_row_count(static_cast<int>(side.rows.size()));
-        if (side.table.row_count() <= kFirstDataRow) {
-            side.copy_button.set_enabled(false);
-            (f.*side.clear)(side.copy_button);
+        // A memory with data rows is taken over whole: sizing the table first would copy
+        // rows that are replaced at once.
+        const bool whole = side.rows.size() > static_cast<std::size_t>(kFirstDataRow);
+        if (!whole) {
+            side.table.set_row_count(static_cast<int>(side.rows.size()));
+            if (side.table.row_count() <= kFirstDataRow) {
+                side.copy_button.set_enabled(false);
+                (f.*side.clear)(side.copy_button);
+            }
         }
-        if (side.table.row_count() == static_cast<int>(side.rows.size())) {
+        if (whole || side.table.row_count() == static_cast<int>(side.rows.size())) {
             side.table.share_rows(side.rows.shared());
         } else {
             // The clearing changed the number of rows: row by row, as ever, and a row beyond

@@ -47,6 +47,43 @@ TEST(CalcInstalment, FirstBonusPeriodDiscountsWithItsOwnRate) {
     EXPECT_EQ(calc_instalment(in), Money::from_yen(125'738));
 }
 
+// Asked in any order, the instalment is the one of its own rate and count: the monthly and
+// the bonus rate taken turn about, counts up and down, more rates than are kept at once,
+// counts beyond those kept. Worked out apart from the program at 60 digits.
+TEST(CalcInstalment, TheInstalmentDoesNotDependOnWhatWasAskedBefore) {
+    const long double monthly = 2.325L / 12 / 100;
+    const long double bonus = 2.325L / 12 * 6 / 100;
+    const auto rate = [](long double annual) { return annual / 12 / 100; };
+    const Money p24 = Money::from_yen(24'000'000);
+    const Money p6 = Money::from_yen(6'000'000);
+    const Money p5 = Money::from_yen(5'000'000);
+    const Money p1 = Money::from_yen(1'000'000);
+    const struct {
+        Money principal;
+        long double rate;
+        int n;
+        long long yen;
+    } asked[] = {
+        {p24, monthly, 420, 83'564},    // 83,564.2638
+        {p6, bonus, 70, 125'738},       // 125,738.6638
+        {p24, monthly, 419, 83'693},    // 83,693.5154
+        {p24, monthly, 421, 83'435},    // 83,435.6596
+        {p5, rate(2.0L), 120, 46'006},  // 46,006.7269
+        {p5, rate(2.5L), 120, 47'134},  // 47,134.9509
+        {p5, rate(3.0L), 120, 48'280},  // 48,280.3723
+        {p5, rate(3.5L), 60, 90'958},   // 90,958.7249
+        {p24, monthly, 420, 83'564},    // again, after four other rates
+        {p6, bonus, 69, 126'923},       // 126,923.0390
+        {p1, rate(1.0L), 25'000, 833},  // 833.3333
+        {p1, rate(1.0L), 20'001, 833},  // 833.3334
+        {p5, rate(2.0L), 120, 46'006},
+    };
+    for (const auto& a : asked) {
+        EXPECT_EQ(calc_instalment(annuity(a.principal, a.rate, a.n)), Money::from_yen(a.yen))
+            << a.n << " payments";
+    }
+}
+
 // 24,000,000 / 420 = 57,142.857… yen of principal a month.
 TEST(CalcInstalment, EqualPrincipalDividesThePrincipal) {
     InstalmentInput in = annuity(Money::from_yen(24'000'000), 0.002L, 420, 0);

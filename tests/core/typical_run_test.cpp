@@ -98,6 +98,23 @@ TEST_F(TypicalRun, AfterTheRunTheLoanStartsAgainAndTheMemoPageIsShown) {
     EXPECT_EQ(f1.PageControl1.active_page(), &f1.TabSheet1) << "a click on the memo goes back";
 }
 
+// Five six-month steps: 30 months behind, the step to month 36 next, 390 months and 65
+// bonus payments left at the instalments held by the run (83,564 and 125,738 yen).
+TEST_F(TypicalRun, AfterFiveStepsTheCountsTheSliderAndTheTotalsShowWhereTheRunEnded) {
+    enter_loan();
+    ASSERT_EQ(f1.LabK1.caption(), "0");
+    f1.Button19.click();
+    EXPECT_EQ(f1.LabK1.caption(), "30");
+    EXPECT_EQ(f1.LabK9.caption(), "36");
+    EXPECT_EQ(f1.LabK0.caption(), "390");
+    EXPECT_EQ(f1.TrackBar2.position(), 36);
+    EXPECT_EQ(f1.TrackBar2.selection_end(), 30);
+    EXPECT_EQ(f1.Label196.caption(), "36＝3年0月");
+    EXPECT_EQ(f1.Edit19.text(), "32589960") << "83,564 × 390";
+    EXPECT_EQ(f1.Edit20.text(), "8172970") << "125,738 × 65";
+    EXPECT_FALSE(f1.Button21.visible()) << "the instalments are the ones last committed";
+}
+
 TEST_F(TypicalRun, OneMonthStepsGiveTheSameTotals) {
     enter_loan();
     f1.Ed1_mm5.set_text("1");

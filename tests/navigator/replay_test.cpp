@@ -207,6 +207,26 @@ TEST_F(Replay, TheSelectedRowIsTheLastOneReplayed) {
     EXPECT_EQ(nav.StatusBar1.caption(), "");
 }
 
+// The counts, the slider and the shown totals are those of the loan the replay leaves:
+// back at its start, 83,564 × 420 and 125,738 × 70 to pay. Five steps committed before
+// the replay showed month 5 to 6.
+TEST_F(Replay, TheCountsTheSliderAndTheTotalsShowTheStateTheReplayLeaves) {
+    run_typical_loan(1);
+    main.Button19.click();
+    ASSERT_EQ(main.LabK1.caption(), "5");
+    ASSERT_EQ(main.Label196.caption(), "6＝0年6月");
+    open_navigator();
+    nav.Button9.click();
+    EXPECT_EQ(main.LabK1.caption(), "0");
+    EXPECT_EQ(main.LabK9.caption(), "1");
+    EXPECT_EQ(main.LabK0.caption(), "420");
+    EXPECT_EQ(main.TrackBar2.selection_end(), 0);
+    EXPECT_EQ(main.Label196.caption(), "1＝0年1月");
+    EXPECT_EQ(main.Edit19.text(), "35096880");
+    EXPECT_EQ(main.Edit20.text(), "8801660");
+    EXPECT_EQ(main.Edit31.text(), "\\30,000,000");
+}
+
 TEST_F(Replay, WithTheSettingsRowSelectedNothingIsReplayedAndTheTablesStay) {
     run_typical_loan(1);
     open_navigator();
