@@ -19,13 +19,18 @@ inline long double num(const Control& field) {
         throw FieldValueError(field.name(), field.text());
     }
 }
+// An amount is worked out once per text, as the number is: the field keeps it.
 inline Money money(const Control& field) {
+    if (const auto kept = field.kept_amount()) return Money::from_raw(*kept);
     const long double value = num(field);
+    Money amount;
     try {
-        return Money::from_extended(value);
+        amount = Money::from_extended(value);
     } catch (const MoneyOverflow&) {
         throw FieldValueError(field.name(), field.text());  // no amount is that large
     }
+    field.keep_amount(amount.raw());
+    return amount;
 }
 // A count worked out from field values, as its integer part: beyond kMaxCount (or below
 // min) the text of `field` is what does not parse.

@@ -71,11 +71,13 @@ void Control::set_text_of_number(std::string&& text, long double number, NumberF
     text_ = std::move(text);
     parsed_ = Parsed::Number;
     number_ = number;
+    amount_kept_ = false;
     announce_text();
 }
 
 void Control::text_set() {
     parsed_ = Parsed::NotYet;
+    amount_kept_ = false;
     announce_text();
 }
 
@@ -84,7 +86,7 @@ void Control::announce_text() {
     text_changed();
 }
 
-long double Control::number() const {
+long double Control::parse_number() const {
     if (parsed_ == Parsed::NotYet) {
         try {
             number_ = to_extended(text_);

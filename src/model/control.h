@@ -5,6 +5,7 @@
 // when the text actually changes; programmatic writes fire events exactly like user edits.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -91,7 +92,21 @@ public:
     // The number the text parses to, worked out once per text: the text stays the one
     // truth, this is only ever derived from it. Throws ConversionError on every read of a
     // text that is not a number.
-    long double number() const;
+    long double number() const {
+        if (parsed_ == Parsed::Number) return number_;
+        return parse_number();
+    }
+    // The number's ten-thousandths as an amount, once something has worked them out and
+    // kept them (see money() in core/field_io.h); they go with the number when the text
+    // changes.
+    std::optional<std::int64_t> kept_amount() const {
+        if (!amount_kept_) return std::nullopt;
+        return amount_raw_;
+    }
+    void keep_amount(std::int64_t raw) const {
+        amount_raw_ = raw;
+        amount_kept_ = true;
+    }
     const std::string& caption() const { return text_; }
     void set_caption(const std::string& text) { set_text(text); }
     void set_caption(std::string&& text) { set_text(std::move(text)); }
@@ -162,6 +177,9 @@ private:
     enum class Parsed : unsigned char { NotYet, Number, NotANumber };
     mutable Parsed parsed_ = Parsed::NotYet;
     mutable long double number_ = 0;
+    mutable bool amount_kept_ = false;
+    mutable std::int64_t amount_raw_ = 0;
+    long double parse_number() const;
     NumberForm shown_form_ = NumberForm::None;
     std::int64_t shown_raw_ = 0;
     std::int64_t tag_ = 0;

@@ -98,10 +98,7 @@ void Form::mark_followed() {
     }
 }
 
-void Form::notify(Control* control, Change change, int row, int col) {
-    ++changes_;
-    const std::uint32_t kind = bit_of(change);
-    if ((heard_from_all_ & kind) == 0 && (control == nullptr || !control->followed_)) return;
+void Form::tell_observers(Control* control, Change change, std::uint32_t kind, int row, int col) {
     // By index: an observer added while the others hear a change does not upset the walk.
     for (std::size_t i = 0; i < observers_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         const Observing& entry = observers_[i];

@@ -54,7 +54,14 @@ public:
     int add_observer(Observer observer, std::initializer_list<Change> kinds,
                      const std::vector<Control*>& controls);
     void remove_observer(int id);
-    void notify(Control* control, Change change, int row = -1, int col = -1);
+    // Nearly every change is heard by nobody: that is found inline, at the cost of a count
+    // and one test.
+    void notify(Control* control, Change change, int row = -1, int col = -1) {
+        ++changes_;
+        const std::uint32_t kind = std::uint32_t{1} << static_cast<unsigned>(change);
+        if ((heard_from_all_ & kind) == 0 && (control == nullptr || !control->followed_)) return;
+        tell_observers(control, change, kind, row, col);
+    }
     // How many changes the form has told so far: equal counts taken at two moments mean
     // nothing on it changed in between.
     std::uint64_t change_count() const { return changes_; }
@@ -88,6 +95,7 @@ private:
     // control no observer names, is heard by nobody.
     std::uint32_t heard_from_all_ = 0;
     void mark_followed();
+    void tell_observers(Control* control, Change change, std::uint32_t kind, int row, int col);
     int next_observer_ = 1;
     std::uint64_t changes_ = 0;
 };

@@ -58,6 +58,27 @@ TEST(FieldNumbers, ATextTypedAfterAnAmountIsParsedAfresh) {
     EXPECT_THROW(num(f.field), ConversionError);
 }
 
+// The amount of a field is the one of the text it holds now, however the text came.
+TEST(FieldNumbers, AnAmountIsReadFromTheTextItHoldsNow) {
+    OneField f;
+    f.field.set_text("1000.1234");
+    EXPECT_EQ(money(f.field), Money::from_raw(10'001'234));
+    EXPECT_EQ(money(f.field), Money::from_raw(10'001'234)) << "asked again";
+    f.field.set_text("2");
+    EXPECT_EQ(money(f.field), Money::from_yen(2));
+    put(f.field, Money::from_raw(123'456));
+    EXPECT_EQ(money(f.field), Money::from_raw(123'456));
+    put(f.field, 7);
+    EXPECT_EQ(money(f.field), Money::from_yen(7));
+    f.field.set_text("1e300");  // a number, but no amount is that large
+    EXPECT_THROW(money(f.field), FieldValueError);
+    EXPECT_THROW(money(f.field), FieldValueError) << "asked again";
+    f.field.set_text("abc");
+    EXPECT_THROW(money(f.field), ConversionError);
+    f.field.set_text("-3");
+    EXPECT_EQ(money(f.field), Money::from_yen(-3));
+}
+
 // Writing the number a field already shows changes nothing and raises no change; any other
 // text in between, typed or written by a change handler, is replaced by the next write.
 TEST(FieldNumbers, TheSameNumberWrittenAgainKeepsTheTextAndOnlyThat) {
