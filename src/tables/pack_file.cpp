@@ -29,6 +29,9 @@ class Reader {
 public:
     Reader(const std::vector<std::string>& lines, const std::string& file)
         : lines_(lines), file_(file) {}
+    // Lines not needed afterwards: the table cells are taken over, not copied.
+    Reader(std::vector<std::string>& lines, const std::string& file, bool)
+        : lines_(lines), file_(file), own_(&lines) {}
 
     const std::string& next(const char* what) {
         const std::string& line = skip(what);
@@ -80,8 +83,14 @@ public:
         for (std::int64_t r = 0; r < count; ++r) {
             std::vector<std::string> row;
             row.reserve(kColumns);
-            for (int c = 0; c < kColumns; ++c)
-                row.push_back(next(what));
+            for (int c = 0; c < kColumns; ++c) {
+                const std::string& cell = next(what);
+                if (own_) {
+                    row.push_back(std::move((*own_)[at_ - 1]));
+                } else {
+                    row.push_back(cell);
+                }
+            }
             rows.push_back(std::move(row));
         }
         return rows;
@@ -115,16 +124,24 @@ public:
 private:
     const std::vector<std::string>& lines_;
     const std::string& file_;
+    std::vector<std::string>* own_ = nullptr;
     std::size_t at_ = 0;
 };
+
+PackFile parse(Reader& in, std::size_t line_count);
 
 }  // namespace
 
 std::vector<std::string> pack_lines(const PackFile& pack) {
+    return pack_lines(pack, pack.monthly, pack.bonus);
+}
+
+std::vector<std::string> pack_lines(const PackFile& pack, const TableRows& monthly,
+                                    const TableRows& bonus) {
     std::vector<std::string> lines;
-    lines.reserve(kHeaderLines + kColumns * (pack.monthly.size() + pack.bonus.size()));
-    lines.push_back(std::to_string(pack.monthly.size()));
-    lines.push_back(std::to_string(pack.bonus.size()));
+    lines.reserve(kHeaderLines + kColumns * (monthly.size() + bonus.size()));
+    lines.push_back(std::to_string(monthly.size()));
+    lines.push_back(std::to_string(bonus.size()));
     lines.push_back(pack.loan_date);
     lines.push_back(pack.first_monthly_date);
     lines.push_back(pack.first_bonus_date);
@@ -134,18 +151,29 @@ std::vector<std::string> pack_lines(const PackFile& pack) {
     lines.push_back(std::to_string(pack.accrual_unit));
     for (int n = 10; n <= 15; ++n)
         lines.push_back(std::to_string(n));
-    append_rows(lines, pack.monthly);
-    append_rows(lines, pack.bonus);
+    append_rows(lines, monthly);
+    append_rows(lines, bonus);
     return lines;
 }
 
 PackFile parse_pack(const std::vector<std::string>& lines, const std::string& file_name) {
     Reader in(lines, file_name);
+    return parse(in, lines.size());
+}
+
+PackFile parse_pack(std::vector<std::string>&& lines, const std::string& file_name) {
+    Reader in(lines, file_name, true);
+    return parse(in, lines.size());
+}
+
+namespace {
+
+PackFile parse(Reader& in, std::size_t line_count) {
     PackFile pack;
     const std::int64_t r1 = in.count("月返済表の行数");
     const std::int64_t r2 = in.count("ボーナス返済表の行数");
     // A table always has its header and settings rows; a huge count is a damaged file.
-    const auto limit = static_cast<std::int64_t>(lines.size());
+    const auto limit = static_cast<std::int64_t>(line_count);
     if (r1 < 2 || r2 < 2 || r1 > limit || r2 > limit) {
         in.fail("表の行数 " + std::to_string(r1) + "・" + std::to_string(r2) + " が不正です");
     }
@@ -169,6 +197,8 @@ PackFile parse_pack(const std::vector<std::string>& lines, const std::string& fi
     in.check_bonus_settings(pack.bonus[1][13], bonus_settings_line);
     return pack;
 }
+
+}  // namespace
 
 PackFile read_pack_file(const std::filesystem::path& path) {
     return parse_pack(read_lines(path), path.string());

@@ -16,11 +16,9 @@ namespace {
 
 constexpr const char* kPackFilter = "マニュアルパック(*.mpc)|*.mpc";
 
-// The current tables with the dates and calculation settings they were made under.
-PackFile current_pack(App& app, const TForm1& main) {
+// The dates and calculation settings the current tables were made under.
+PackFile current_settings(const TForm1& main) {
     PackFile pack;
-    pack.monthly = app.cur.StGr1.rows();
-    pack.bonus = app.cur.StGr2.rows();
     pack.loan_date = main.MsEd8_yusi.text();
     pack.first_monthly_date = main.MsEd8_mon.text();
     pack.first_bonus_date = main.MsEd8_bon.text();
@@ -31,12 +29,18 @@ PackFile current_pack(App& app, const TForm1& main) {
     return pack;
 }
 
+// The current tables with the dates and calculation settings they were made under, as the
+// lines of a pack file; the tables are read where they stand.
+std::vector<std::string> current_pack_lines(App& app, const TForm1& main) {
+    return pack_lines(current_settings(main), app.cur.StGr1.rows(), app.cur.StGr2.rows());
+}
+
 }  // namespace
 
 void CompositePage::Save_mpc(const std::string& path) {
     // Whatever file this writes, the set-aside lines are no longer trusted without reading.
     set_aside_.reset();
-    write_pack_file(path, current_pack(app(), main_));
+    write_lines(path, current_pack_lines(app(), main_), Durability::Synced);
 }
 
 // The whole file is read and checked before anything changes, so a damaged file leaves
@@ -165,7 +169,7 @@ void CompositePage::Button150Click(Control& sender) {
 void CompositePage::save_aside() {
     const std::string path = main_.data_path("退避");
     set_aside_.reset();
-    std::vector<std::string> lines = pack_lines(current_pack(app(), main_));
+    std::vector<std::string> lines = current_pack_lines(app(), main_);
     write_lines(path, lines, Durability::Scratch);
     const std::optional<FileStamp> written = file_stamp(path);
     if (written && lines_read_back_as_written(lines))
@@ -176,7 +180,10 @@ void CompositePage::save_aside() {
 void CompositePage::restore_aside() {
     const std::string path = main_.data_path("退避");
     if (set_aside_ && file_stamp(path) == set_aside_->file) {
-        Open_mpc(parse_pack(set_aside_->lines, path));
+        // Read once: a second restore of the same set-aside reads the file.
+        std::vector<std::string> lines = std::move(set_aside_->lines);
+        set_aside_.reset();
+        Open_mpc(parse_pack(std::move(lines), path));
         return;
     }
     Open_mpc(path);
