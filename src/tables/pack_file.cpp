@@ -29,9 +29,6 @@ class Reader {
 public:
     Reader(const std::vector<std::string>& lines, const std::string& file)
         : lines_(lines), file_(file) {}
-    // Lines not needed afterwards: the table cells are taken over, not copied.
-    Reader(std::vector<std::string>& lines, const std::string& file, bool)
-        : lines_(lines), file_(file), own_(&lines) {}
 
     const std::string& next(const char* what) {
         const std::string& line = skip(what);
@@ -83,14 +80,8 @@ public:
         for (std::int64_t r = 0; r < count; ++r) {
             std::vector<std::string> row;
             row.reserve(kColumns);
-            for (int c = 0; c < kColumns; ++c) {
-                const std::string& cell = next(what);
-                if (own_) {
-                    row.push_back(std::move((*own_)[at_ - 1]));
-                } else {
-                    row.push_back(cell);
-                }
-            }
+            for (int c = 0; c < kColumns; ++c)
+                row.push_back(next(what));
             rows.push_back(std::move(row));
         }
         return rows;
@@ -124,11 +115,8 @@ public:
 private:
     const std::vector<std::string>& lines_;
     const std::string& file_;
-    std::vector<std::string>* own_ = nullptr;
     std::size_t at_ = 0;
 };
-
-PackFile parse(Reader& in, std::size_t line_count);
 
 }  // namespace
 
@@ -158,22 +146,11 @@ std::vector<std::string> pack_lines(const PackFile& pack, const TableRows& month
 
 PackFile parse_pack(const std::vector<std::string>& lines, const std::string& file_name) {
     Reader in(lines, file_name);
-    return parse(in, lines.size());
-}
-
-PackFile parse_pack(std::vector<std::string>&& lines, const std::string& file_name) {
-    Reader in(lines, file_name, true);
-    return parse(in, lines.size());
-}
-
-namespace {
-
-PackFile parse(Reader& in, std::size_t line_count) {
     PackFile pack;
     const std::int64_t r1 = in.count("月返済表の行数");
     const std::int64_t r2 = in.count("ボーナス返済表の行数");
     // A table always has its header and settings rows; a huge count is a damaged file.
-    const auto limit = static_cast<std::int64_t>(line_count);
+    const auto limit = static_cast<std::int64_t>(lines.size());
     if (r1 < 2 || r2 < 2 || r1 > limit || r2 > limit) {
         in.fail("表の行数 " + std::to_string(r1) + "・" + std::to_string(r2) + " が不正です");
     }
@@ -197,8 +174,6 @@ PackFile parse(Reader& in, std::size_t line_count) {
     in.check_bonus_settings(pack.bonus[1][13], bonus_settings_line);
     return pack;
 }
-
-}  // namespace
 
 PackFile read_pack_file(const std::filesystem::path& path) {
     return parse_pack(read_lines(path), path.string());

@@ -41,8 +41,6 @@ std::vector<std::string> pack_lines(const PackFile& settings, const TableRows& m
                                     const TableRows& bonus);
 // Reads the lines of a pack file; throws PackFileError naming `file_name` and the line.
 PackFile parse_pack(const std::vector<std::string>& lines, const std::string& file_name);
-// The same, taking the cells over from lines that are not needed afterwards.
-PackFile parse_pack(std::vector<std::string>&& lines, const std::string& file_name);
 
 // Whole-file helpers (code page 932, CR LF); errors are FileError or PackFileError.
 PackFile read_pack_file(const std::filesystem::path& path);

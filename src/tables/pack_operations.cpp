@@ -180,10 +180,7 @@ void CompositePage::save_aside() {
 void CompositePage::restore_aside() {
     const std::string path = main_.data_path("退避");
     if (set_aside_ && file_stamp(path) == set_aside_->file) {
-        // Read once: a second restore of the same set-aside reads the file.
-        std::vector<std::string> lines = std::move(set_aside_->lines);
-        set_aside_.reset();
-        Open_mpc(parse_pack(std::move(lines), path));
+        Open_mpc(parse_pack(set_aside_->lines, path));
         return;
     }
     Open_mpc(path);

@@ -62,41 +62,20 @@ TEST(PackFileLayout, ReadingBackGivesTheSameTablesDatesAndSettings) {
     EXPECT_EQ(q.accrual_unit, 1000);
 }
 
-// Tables written where they stand make the same lines, and lines read for the last time
-// (their cells taken over) the same pack and the same refusal as lines read to be kept.
-TEST(PackFileLayout, TablesWrittenInPlaceAndLinesTakenOverReadTheSame) {
+// Tables written where they stand make the same lines as a pack holding them.
+TEST(PackFileLayout, TablesWrittenWhereTheyStandMakeTheSameLines) {
     PackFile p = small_pack();
-    p.monthly[1][13] = "";  // filled in on reading
+    p.monthly.push_back(row("7"));
+    p.monthly.back().resize(9);  // a short row is written with empty cells
     PackFile settings = p;
-    settings.monthly.clear();
+    settings.monthly = {row("ignored")};
     settings.bonus.clear();
-    const std::vector<std::string> lines = pack_lines(p);
-    EXPECT_EQ(pack_lines(settings, p.monthly, p.bonus), lines);
-    const PackFile kept = parse_pack(lines, "a.mpc");
-    std::vector<std::string> spent = lines;
-    const PackFile taken = parse_pack(std::move(spent), "a.mpc");
-    EXPECT_EQ(taken.monthly, kept.monthly);
-    EXPECT_EQ(taken.bonus, kept.bonus);
-    EXPECT_EQ(taken.monthly[1][13], "T･6･6･12･･･････････････････････････");
-    EXPECT_EQ(taken.loan_date, kept.loan_date);
-    EXPECT_EQ(taken.accrual_unit, kept.accrual_unit);
-
-    std::vector<std::string> damaged = lines;
-    damaged[15 + 14 * 2 + 3] = "12\r345";
-    std::string refused_kept;
-    std::string refused_taken;
-    try {
-        parse_pack(damaged, "a.mpc");
-    } catch (const PackFileError& e) {
-        refused_kept = e.what();
-    }
-    try {
-        parse_pack(std::move(damaged), "a.mpc");
-    } catch (const PackFileError& e) {
-        refused_taken = e.what();
-    }
-    EXPECT_FALSE(refused_kept.empty());
-    EXPECT_EQ(refused_taken, refused_kept);
+    const std::vector<std::string> lines = pack_lines(settings, p.monthly, p.bonus);
+    EXPECT_EQ(lines, pack_lines(p));
+    ASSERT_EQ(lines.size(), 99u);  // 15 + 14 × (4 + 2)
+    EXPECT_EQ(lines[0], "4");
+    EXPECT_EQ(lines[15 + 14 * 3], "7");
+    EXPECT_EQ(lines[15 + 14 * 3 + 13], "");
 }
 
 TEST(PackFileLayout, SettingsWrittenAsTheirLineNumbersWereNotRecorded) {
